@@ -11,34 +11,22 @@ namespace {
 
 constexpr int LABEL_COLUMN = 27;
 
+enum class Action { Play, SetUpSeats, EnterNames, ShowRules, ShowScores, Quit };
+
 struct MenuItem {
     std::string_view text;
     MarkedLine line;
-    void (*start)(Platform&, Players&);
+    Action action;
 };
 
 constexpr auto MENU_ITEMS = std::to_array<MenuItem>({
-    {"SPIEL STARTEN",
-     {20},
-     [](Platform& platform, Players& players) { RunGame(platform, players); }},
-    {"SPIELERVERHÄLTNIS",
-     {24},
-     [](Platform& platform, Players& players) { SeatSetupScreen(platform, players.seatMask); }},
-    {"NAME DER SPIELER", {28}, NameEntryScreen},
-    {"PROGRAMMINFORMATIONEN", {32}, [](Platform& platform, Players&) { InfoScreen(platform); }},
-    {"PUNKTETABELLE",
-     {36},
-     [](Platform& platform, Players&) {
-         platform.screen.ClearScreen();
-         ShowScoreTable(platform, std::nullopt);
-     }},
-    // This mark has its place two pixels higher than the others.
-    {"SPIEL BEENDEN",
-     {.row = 40, .markLift = 2},
-     [](Platform& platform, Players&) {
-         platform.screen.ClearScreen();
-         EndProgram();
-     }},
+    {"SPIEL STARTEN", {20}, Action::Play},
+    {"SPIELERVERHÄLTNIS", {24}, Action::SetUpSeats},
+    {"NAME DER SPIELER", {28}, Action::EnterNames},
+    {"PROGRAMMINFORMATIONEN", {32}, Action::ShowRules},
+    {"PUNKTETABELLE", {36}, Action::ShowScores},
+    // This mark is meant to sit two pixels higher than the others.
+    {"SPIEL BEENDEN", {.row = 40, .markLift = 2}, Action::Quit},
 });
 
 constexpr PerSeat<std::string_view> SEAT_LABELS = {{
@@ -90,7 +78,7 @@ void GiveDefaultNames(PerSeat<std::string>& playerName) {
     }
 }
 
-const MenuItem& ChooseMenuItem(Platform& platform) {
+Action ChooseAction(Platform& platform) {
     DrawBigText(platform, "EINSTELLUNGEN", {160, 50});
     std::vector<MarkedLine> lines;
     for (const MenuItem& item : MENU_ITEMS) {
@@ -100,7 +88,7 @@ const MenuItem& ChooseMenuItem(Platform& platform) {
     }
     platform.keyboard.DiscardPendingKeys();
     MarkList marks(lines);
-    return MENU_ITEMS[*marks.Choose(platform, OnEscape::Stay)];
+    return MENU_ITEMS[*marks.Choose(platform, OnEscape::Stay)].action;
 }
 
 }  // namespace
@@ -110,7 +98,27 @@ void MainMenu(Platform& platform) {
     while (true) {
         platform.screen.ClearScreen();
         GiveDefaultNames(players.playerName);
-        ChooseMenuItem(platform).start(platform, players);
+        switch (ChooseAction(platform)) {
+            case Action::Play:
+                RunGame(platform, players);
+                break;
+            case Action::SetUpSeats:
+                SeatSetupScreen(platform, players.seatMask);
+                break;
+            case Action::EnterNames:
+                NameEntryScreen(platform, players);
+                break;
+            case Action::ShowRules:
+                InfoScreen(platform);
+                break;
+            case Action::ShowScores:
+                platform.screen.ClearScreen();
+                ShowScoreTable(platform, std::nullopt);
+                break;
+            case Action::Quit:
+                platform.screen.ClearScreen();
+                EndProgram();
+        }
     }
 }
 
