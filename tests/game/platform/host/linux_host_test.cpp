@@ -1,0 +1,131 @@
+#include "game/platform/host/linux_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "game/platform/host/key_events.h"
+#include "game/platform/host/layout.h"
+#include "tests/support/display_reader.h"
+#include "tests/support/folder.h"
+
+namespace trumlix {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real host with real child processes, on SDL's drivers that need no devices.
+class LinuxHostTest : public testing::Test {
+public:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("COMSPEC");
+    }
+
+    LinuxHostTest() { std::filesystem::create_symlink(ECHO_CHILD, "ECHO"); }
+
+    static void SendText(const char* utf8) {
+        SDL_Event event{};
+        event.text.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+        SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
+    }
+
+    ScratchFolder folder;
+    LinuxHost host;
+    Platform platform{host.GetMachine(), host};
+};
+
+TEST_F(LinuxHostTest, AChildsDrawingStaysAndKeysPassToItAndBack) {
+    platform.screen.SetScreenMode(ScreenMode::GraphicsScreen);
+    platform.screen.SetTextSize(80, 60);
+    platform.screen.PrintText({"? PARENT"});
+    SendText("Ä€b");
+    EXPECT_TRUE(platform.RunChildProgram("ECHO"));
+    EXPECT_TRUE(ShowsText(host.GetMachine().display, {1, 1}, "Ä PARENT"));
+    EXPECT_EQ(platform.keyboard.PollKey(), Key{'b'});
+    EXPECT_EQ(platform.keyboard.PollKey(), std::nullopt);
+}
+
+TEST_F(LinuxHostTest, OnlyExitCodeZeroIsASuccess) {
+    WriteScript("GOOD", "exit 0");
+    WriteScript("FAILS", "exit 255");
+    WriteScript("CRASHES", "kill -KILL $$");
+    WriteFile("NOT_RUNNABLE", "exit 0");
+    EXPECT_TRUE(platform.RunChildProgram("GOOD"));
+    for (const char* command : {"FAILS", "CRASHES", "NOT_RUNNABLE", "MISSING", "true"}) {
+        EXPECT_FALSE(platform.RunChildProgram(command)) << command;
+    }
+}
+
+TEST_F(LinuxHostTest, TheMachinePassesThroughAnInterpreter) {
+    WriteScript("interpreter", R"([ "$1" = /C ] && "./$2")");
+    setenv("COMSPEC", "./interpreter", 1);
+    SendText("k");
+    EXPECT_TRUE(platform.RunChildProgram("ECHO"));
+    unsetenv("COMSPEC");
+    EXPECT_EQ(ScreenText(host.GetMachine().display), "1,1 k\n");
+}
+
+TEST_F(LinuxHostTest, CtrlCStopsNothingAndAnEndRequestEndsAnyPause) {
+    std::raise(SIGINT);
+    std::raise(SIGQUIT);
+    EXPECT_NO_THROW(platform.keyboard.PollKey());
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        host.GetMachine().poweredOff = false;
+        std::raise(signal);
+        EXPECT_THROW(platform.waiter.WaitUntil(host.Now() + 1h), PoweredOff);
+    }
+}
+
+TEST_F(LinuxHostTest, ClosingTheWindowEndsAWaitingChild) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_THROW(platform.RunChildProgram("ECHO"), PoweredOff);
+}
+
+TEST_F(LinuxHostTest, ThePointerShowsExactlyWhenTheCounterSaysSo) {
+    platform.mouse.MouseShow();
+    platform.mouse.MouseRead();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    platform.mouse.MouseHide();
+    platform.mouse.MouseRead();
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
+TEST(KeyEvents, OnlyKeysThatTypeNoTextAreTranslated) {
+    struct Case {
+        SDL_Keycode code;
+        Uint16 modifiers;
+        std::optional<Key> key;
+    };
+    const std::vector<Case> cases = {{SDLK_KP_ENTER, KMOD_NUM, ENTER_KEY},
+                                     {SDLK_UP, KMOD_NUM, UP_KEY},
+                                     {SDLK_KP_2, KMOD_NONE, DOWN_KEY},
+                                     {SDLK_KP_2, KMOD_NUM, {}},
+                                     {SDLK_F10, KMOD_NONE, Key{0, 68}},
+                                     {SDLK_c, KMOD_LCTRL, Key{3}},
+                                     {SDLK_c, KMOD_NONE, {}},
+                                     {SDLK_LSHIFT, KMOD_LSHIFT, {}},
+                                     {SDLK_UNKNOWN, KMOD_NONE, {}}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyWithoutText({SDL_SCANCODE_UNKNOWN, c.code, c.modifiers, 0}), c.key) << c.code;
+    }
+}
+
+TEST(Layout, TheScreenIsCentredAtFourToThreeAndClicksMapBackOntoIt) {
+    EXPECT_EQ(WholeMultipleIn(1920, 1080), 2);
+    EXPECT_EQ(WholeMultipleIn(600, 400), 1);
+    EXPECT_EQ(PictureArea(800, 1000), (Rect{0, 200, 799, 799}));
+    const Rect area = PictureArea(1920, 960);
+    EXPECT_EQ(area, (Rect{320, 0, 1599, 959}));
+    EXPECT_EQ(ScreenPixelAt({321, 2}, area), (Point{0, 1}));
+    EXPECT_EQ(ScreenPixelAt({1599, 959}, area), (Point{639, 479}));
+    EXPECT_EQ(ScreenPixelAt({5, 2000}, area), (Point{0, 479}));
+}
+
+}  // namespace
+}  // namespace trumlix
