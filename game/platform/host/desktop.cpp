@@ -1,5 +1,6 @@
 #include "game/platform/host/desktop.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -14,7 +15,7 @@ constexpr std::chrono::milliseconds BLINK_PHASE{230};
 
 /// Where it finds no display, SDL falls back on drivers that show nothing.
 bool FellBackOnInvisibleDriver() {
-    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    const char* named = std::getenv("SDL_VIDEODRIVER");
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (named == nullptr || *named == '\0') &&
            (driver == "offscreen" || driver == "dummy" || driver == "evdev");
@@ -36,6 +37,7 @@ std::uint16_t ButtonBit(Uint8 button) {
 }  // namespace
 
 Desktop::Video::Video() {
+    LoadSdl();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint("SDL_MOUSE_AUTO_CAPTURE", "0");

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
+#include "game/platform/host/sdl.h"
 #include "game/platform/host/speaker.h"
 #include "game/platform/host/window.h"
 #include "game/platform/machine.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <SDL.h>
-
+#include "game/platform/host/sdl.h"
 #include "game/platform/machine.h"
 
 namespace trumlix {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/platform/display.h"
+#include "game/platform/host/sdl.h"
 
 namespace trumlix {
 
