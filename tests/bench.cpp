@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Point DESKTOP{1920, 1080};
 constexpr Point BESIDE_THE_BOARD{500, 240};
-constexpr int SAMPLES = 15;
+constexpr int SAMPLES = 25;
 
 void Print(const char* figure, double value, const char* unit, const char* target) {
     std::printf("%-52s %8.2f %-3s target: %s\n", figure, value, unit, target);
@@ -34,9 +34,13 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+/// Pauses of differing lengths keep the samples out of step with the programs' polling.
 double MedianOf(const std::function<double()>& measure) {
-    std::vector<double> samples(SAMPLES);
-    std::ranges::generate(samples, measure);
+    std::vector<double> samples;
+    for (int i = 0; i < SAMPLES; ++i) {
+        std::this_thread::sleep_for(100ms + i * 1ms);
+        samples.push_back(measure());
+    }
     std::ranges::sort(samples);
     return samples[SAMPLES / 2];
 }
@@ -106,7 +110,6 @@ void MeasureMenuAndTurns() {
 
     bool down = false;
     const double key = MedianOf([&] {
-        std::this_thread::sleep_for(103ms);
         down = !down;
         return Latency(game.desktop, {169, 149, 181, 161},
                        [&] { game.desktop.PressKeyAtOnce(down ? "Down" : "Up"); });
@@ -137,11 +140,9 @@ void MeasureClicks() {
 
     const double click = MedianOf([&] {
         const Point corner = SquareCorner(Seat::Blau, game.AwaitBlausChoice().from);
-        const double latency = Latency(game.desktop, Rect::At(corner, 32, 32), [&] {
+        return Latency(game.desktop, Rect::At(corner, 32, 32), [&] {
             game.desktop.ClickAtOnce(corner + Point{16, 16});
         });
-        std::this_thread::sleep_for(100ms);
-        return latency;
     });
     Print("click to changed pixels, median", click, "ms", "17");
 }
