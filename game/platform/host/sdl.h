@@ -31,11 +31,8 @@ struct LoadedFunction<Result(Parameters...)> {
 };
 
 // A function that is called but missing here is an error when the programs are linked.
-#define FROM_SDL(function)                                           \
-    inline constexpr LoadedFunction<decltype(::function)> function { \
-#function                                                    \
-    }
-// NOLINTBEGIN(readability-identifier-naming)
+// NOLINTBEGIN(bugprone-macro-parentheses, readability-identifier-naming)
+#define FROM_SDL(name) inline constexpr LoadedFunction<decltype(::name)> name = {#name}
 FROM_SDL(SDL_ClearQueuedAudio);
 FROM_SDL(SDL_CloseAudioDevice);
 FROM_SDL(SDL_CreateRenderer);
@@ -65,7 +62,7 @@ FROM_SDL(SDL_SetTextureScaleMode);
 FROM_SDL(SDL_ShowCursor);
 FROM_SDL(SDL_ShowWindow);
 FROM_SDL(SDL_UpdateTexture);
-// NOLINTEND(readability-identifier-naming)
+// NOLINTEND(bugprone-macro-parentheses, readability-identifier-naming)
 #undef FROM_SDL
 
 }  // namespace trumlix
