@@ -18,7 +18,6 @@ void Mover::Advance(Piece piece, int die) {
 void Mover::PollEscape() {
     if (platform.keyboard.PollKey() == ESCAPE_KEY) {
         platform.mouse.MouseHide();
-        record.seatStatus[seat] = STATUS_ABORTED;
         WriteEscapeRecord(platform.files, seat);
     }
 }

@@ -29,7 +29,7 @@ void MakeMove(Mover& mover, int die) {
     } else if (mover.record.seatStatus[mover.seat] == SEAT_HUMAN) {
         AwaitHumanMove(mover, die);
     } else if (const auto furthest = FurthestMovable(mover.Own(), die)) {
-        MoveFirstMovable(mover, *furthest, die);
+        mover.Advance(*furthest, die);
     }
 }
 

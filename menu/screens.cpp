@@ -88,7 +88,7 @@ Action ChooseAction(Platform& platform) {
     }
     platform.keyboard.DiscardPendingKeys();
     MarkList marks(lines);
-    return MENU_ITEMS[*marks.Choose(platform, OnEscape::Stay)].action;
+    return MENU_ITEMS[marks.Choose(platform, OnEscape::Stay).value()].action;
 }
 
 }  // namespace

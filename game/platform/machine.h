@@ -24,10 +24,9 @@ struct MouseDriver {
 
     bool present = true;
     std::atomic<Sample> sample;
-    std::atomic<int> showCounter = -1;  ///< The pointer is visible at 0.
-    std::atomic<bool> centred = false;  ///< From a reset to the next movement or press.
-    std::atomic<bool> pressUnread =
-        false;  ///< The visible pointer was clicked since the last read.
+    std::atomic<int> showCounter = -1;      ///< The pointer is visible at 0.
+    std::atomic<bool> centred = false;      ///< From a reset to the next movement or press.
+    std::atomic<bool> pressUnread = false;  ///< The visible pointer was clicked, and not yet read.
 };
 
 /// The speaker's latest order. It names a length and no moment: each process has its own clock.

@@ -26,6 +26,9 @@ Integer RoundTo(double value) {
 
 /// What counts of a number's text: no white space, and nothing from the first zero byte on.
 std::string SignificantCharacters(std::string_view text) {
+    if (text.find('\r') <= text.find_first_not_of(" \t\n")) {
+        return {};  // A carriage return is skipped inside a number, but not in front of it.
+    }
     std::string characters = UpperCase(text.substr(0, text.find('\0')));
     std::erase_if(characters,
                   [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });

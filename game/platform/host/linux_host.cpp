@@ -21,6 +21,9 @@ constexpr Duration OWNERS_LONGEST_DOZE = 8ms;
 /// The doorbell wakes a child for new input; this only paces it through keys that have piled up.
 constexpr Duration CHILDS_LONGEST_DOZE = 40ms;
 
+/// A child that does not end when asked is left behind rather than killed: it may be writing.
+constexpr Duration PATIENCE_WITH_A_CHILD = 1s;
+
 std::unique_ptr<Desktop> OpenDesktop(Machine& machine) {
     const QuietStderr quiet;  // Sound and graphics libraries chatter while they look for devices.
     return std::make_unique<Desktop>(machine);
@@ -71,6 +74,7 @@ void LinuxHost::WaitForInput() {
 }
 
 ChildResult LinuxHost::RunChild(const std::vector<std::string>& command) {
+    Serve();  // The last frame must be taken before the child draws over it.
     try {
         return {.succeeded = AwaitSuccess(ChildProcess(command, shared_.EnvironmentEntry()))};
     } catch (const std::system_error& error) {
@@ -116,20 +120,23 @@ bool LinuxHost::Serve() {
 }
 
 bool LinuxHost::AwaitSuccess(const ChildProcess& child) {
-    while (true) {
-        Serve();
-        if (GetMachine().poweredOff) {
-            child.AskToEnd();
-        }
+    std::optional<Instant> giveUp;
+    while (!giveUp || Now() < *giveUp) {
         Doze(Duration::max());
-        // Before serving again: the child's last frame can be shown while the next child loads.
         if (const std::optional<bool> success = child.PollSuccess()) {
             return *success;
         }
+        Serve();
+        if (GetMachine().poweredOff && !giveUp) {
+            child.AskToEnd();
+            giveUp = Now() + PATIENCE_WITH_A_CHILD;
+        }
     }
+    return false;
 }
 
 int RunOnLinux(std::string_view name, const ProgramMain& programMain) {
+    OccupyStandardStreams();
     try {
         LinuxHost host;
         return RunProgram(name, host.GetMachine(), host, programMain);

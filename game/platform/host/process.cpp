@@ -17,8 +17,8 @@ Descriptor DivertSignals() {
     for (const int ignored : {SIGINT, SIGQUIT, SIGPIPE, SIGXFSZ}) {
         std::signal(ignored, SIG_IGN);
     }
-    std::signal(SIGCHLD,
-                SIG_DFL);  // Inherited as ignored, it would lose the children's exit codes.
+    // Inherited as ignored, it would lose the children's exit codes.
+    std::signal(SIGCHLD, SIG_DFL);
 
     sigset_t diverted;
     sigemptyset(&diverted);
@@ -78,6 +78,14 @@ std::optional<bool> ChildProcess::PollSuccess() const {
 
 void ChildProcess::AskToEnd() const {
     kill(id_, SIGTERM);
+}
+
+void OccupyStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) < 0) {
+            open("/dev/null", O_RDWR);
+        }
+    }
 }
 
 Descriptor LockCurrentDirectory() {

@@ -41,6 +41,10 @@ private:
     pid_t id_ = 0;
 };
 
+/// Opens /dev/null on each standard stream that is closed. Its number would otherwise go to the
+/// machine or a file, which the next error line would then overwrite.
+void OccupyStandardStreams();
+
 /// Holds the current directory against a second game; throws when another holds it already.
 Descriptor LockCurrentDirectory();
 

@@ -13,7 +13,9 @@ namespace trumlix {
 
 /// Must come before any call of SDL. The library then stays for the life of the process.
 inline void LoadSdl() {
-    if (dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_GLOBAL) == nullptr) {
+    constexpr const char* NEWEST_FUNCTION_IN_USE = "SDL_SetTextureScaleMode";
+    if (dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_GLOBAL) == nullptr ||
+        dlsym(RTLD_DEFAULT, NEWEST_FUNCTION_IN_USE) == nullptr) {
         throw std::runtime_error(dlerror());
     }
 }

@@ -87,6 +87,11 @@ TEST_F(LinuxHostTest, ClosingTheWindowEndsAWaitingChild) {
     EXPECT_THROW(platform.RunChildProgram("ECHO"), PoweredOff);
 }
 
+TEST_F(LinuxHostTest, AChildThatWillNotEndDoesNotKeepTheMachineOn) {
+    WriteScript("DEAF", "trap '' TERM; kill $PPID; while [ -e DEAF ]; do sleep 0.1; done");
+    EXPECT_THROW(platform.RunChildProgram("DEAF"), PoweredOff);
+}
+
 TEST_F(LinuxHostTest, ThePointerShowsExactlyWhenTheCounterSaysSo) {
     platform.mouse.MouseShow();
     platform.mouse.MouseRead();
