@@ -28,6 +28,8 @@ class KeyRing {
 public:
     static constexpr std::uint32_t CAPACITY = 64;
 
+    bool IsEmpty() const { return taken_ == put_; }
+
     /// A full buffer drops the key.
     void Put(Key key) {
         if (put_ - taken_ < CAPACITY) {
@@ -37,7 +39,7 @@ public:
     }
 
     std::optional<Key> Take() {
-        if (taken_ == put_) {
+        if (IsEmpty()) {
             return std::nullopt;
         }
         const Key key = keys_[taken_ % CAPACITY];

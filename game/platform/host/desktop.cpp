@@ -5,9 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "game/platform/code_page.h"
-#include "game/platform/host/key_events.h"
-
 namespace trumlix {
 namespace {
 
@@ -50,7 +47,8 @@ Desktop::Video::Video() {
     }
 }
 
-Desktop::Desktop(Machine& machine) : machine_(machine), pointer_(machine.mouse) {}
+Desktop::Desktop(Machine& machine)
+    : machine_(machine), keyboard_(machine.keys), pointer_(machine.mouse) {}
 
 bool Desktop::TakeInput(Instant now) {
     pointer_.Update(now);
@@ -93,14 +91,13 @@ void Desktop::Handle(const SDL_Event& event, Instant now) {
             repaintDue_ = true;
             break;
         case SDL_KEYDOWN:
-            if (const auto key = KeyWithoutText(event.key.keysym)) {
-                machine_.keys.Put(*key);
-            }
+            keyboard_.Press(event.key);
+            break;
+        case SDL_KEYUP:
+            keyboard_.Release();
             break;
         case SDL_TEXTINPUT:
-            for (const char character : ToCodePage(event.text.text)) {
-                machine_.keys.Put({character});
-            }
+            keyboard_.Type(event.text.text);
             break;
         case SDL_MOUSEMOTION:
             pointer_.Move(window_.ScreenPixel({event.motion.x, event.motion.y}));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/platform/host/key_events.h"
 #include "game/platform/host/sdl.h"
 #include "game/platform/host/speaker.h"
 #include "game/platform/host/window.h"
@@ -37,6 +38,7 @@ private:
     Video video_;
     Speaker speaker_;
     Window window_;
+    KeyTracker keyboard_;
     PointerTracker pointer_;
     std::uint32_t shownFrame_ = 0;
     bool shownBlinkVisible_ = true;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/platform/code_page.h"
+
 namespace trumlix {
 namespace {
 
@@ -51,6 +53,22 @@ std::optional<Key> KeyWithoutText(const SDL_Keysym& press) {
         return Key{static_cast<char>(press.sym - SDLK_a + 1)};
     }
     return std::nullopt;
+}
+
+void KeyTracker::Press(const SDL_KeyboardEvent& press) {
+    pressDropped_ = press.repeat != 0 && !keys_.IsEmpty();
+    if (const auto key = KeyWithoutText(press.keysym); key && !pressDropped_) {
+        keys_.Put(*key);
+    }
+}
+
+void KeyTracker::Type(std::string_view utf8) {
+    if (pressDropped_) {
+        return;
+    }
+    for (const char character : ToCodePage(utf8)) {
+        keys_.Put({character});
+    }
 }
 
 }  // namespace trumlix

@@ -121,6 +121,39 @@ TEST(KeyEvents, OnlyKeysThatTypeNoTextAreTranslated) {
     }
 }
 
+TEST(KeyEvents, AHeldKeyRepeatsOnlyWhileNoKeyIsWaiting) {
+    KeyRing keys;
+    KeyTracker tracker(keys);
+    const auto strike = [&](SDL_Keycode code, const char* text, Uint8 repeat) {
+        SDL_KeyboardEvent press{};
+        press.keysym.sym = code;
+        press.repeat = repeat;
+        tracker.Press(press);
+        tracker.Type(text);
+    };
+    const auto takeAll = [&] {
+        std::string taken;
+        while (const auto key = keys.Take()) {
+            taken += key->character;
+        }
+        return taken;
+    };
+    for (const auto& [code, text, once] :
+         {std::tuple<SDL_Keycode, const char*, std::string>{SDLK_BACKSPACE, "", "\b"},
+          {SDLK_a, "a", "a"}}) {
+        strike(code, text, 0);
+        strike(code, text, 1);
+        strike(code, text, 0);
+        EXPECT_EQ(takeAll(), once + once) << "real presses queue";
+        strike(code, text, 1);
+        strike(code, text, 1);
+        EXPECT_EQ(takeAll(), once);
+    }
+    tracker.Release();
+    tracker.Type("z");  // An input method types without a press.
+    EXPECT_EQ(takeAll(), "z");
+}
+
 TEST(Layout, TheScreenIsCentredAtFourToThreeAndClicksMapBackOntoIt) {
     EXPECT_EQ(WholeMultipleIn(1920, 1080), 2);
     EXPECT_EQ(WholeMultipleIn(600, 400), 1);
