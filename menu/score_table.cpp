@@ -93,13 +93,15 @@ ScoreTable ReadPlaces(ScopedRecordFile& file) {
     return table;
 }
 
+/// Last place first: an entry that moves down is stored anew before its old record is overwritten,
+/// so a write that fails loses none.
 void WritePlaces(ScopedRecordFile& file, const ScoreTable& table) {
-    int place = 0;
-    for (const ScoreEntry& entry : table) {
+    for (std::size_t place = table.size(); place > 0; --place) {
+        const ScoreEntry& entry = table[place - 1];
         for (std::size_t field = 0; field < entry.size(); ++field) {
             file.Set(field, entry[field]);
         }
-        file.Write(++place);
+        file.Write(static_cast<std::int32_t>(place));
     }
 }
 

@@ -1,5 +1,8 @@
 #include "menu/score_table.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <random>
 
 #include "game/platform/code_page.h"
@@ -20,6 +23,14 @@ std::string Entry(int points, const std::string& name,
 
 std::string NewEntry(int points) {
     return Entry(points, "SPIELER 2", "07.03.203112:00:00");
+}
+
+std::string TenEntries() {
+    std::string ten;
+    for (const int points : {680, 600, 500, 500, 400, 350, 300, 250, 200, 150}) {
+        ten += Entry(points, "AT " + std::to_string(ten.size()));
+    }
+    return ten;
 }
 
 class ScoreTableTest : public GraphicsTest {
@@ -64,16 +75,30 @@ TEST_F(ScoreTableTest, ShowsThePlacesInTheirFrame) {
 }
 
 TEST_F(ScoreTableTest, AResultGoesBelowItsEqualsAndPushesTheLastIntoRecordEleven) {
-    std::string ten;
-    for (const int points : {680, 600, 500, 500, 400, 350, 300, 250, 200, 150}) {
-        ten += Entry(points, "AT " + std::to_string(ten.size()));
-    }
+    const std::string ten = TenEntries();
     const std::string file = ten + Entry(999, "ELEVENTH");
     for (const auto& [points, above] : {std::pair{681, 0U}, {500, 4}, {151, 9}}) {
         EXPECT_EQ(Show(file, points), std::string(ten).insert(above * 128, NewEntry(points)))
             << points;
     }
     EXPECT_EQ(Show(file, 150), file);
+}
+
+using ScoreTableDeathTest = ScoreTableTest;
+
+TEST_F(ScoreTableDeathTest, AFailedWriteLosesNoStoredResult) {
+    const std::string ten = TenEntries();
+    for (const rlim_t room : {20U, 512U, 1280U, 1300U}) {
+        WriteFile("PUNKTE.SAV", ten);
+        const auto enterBestResult = [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, room};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            _exit(ErrorOf([&] { ShowScoreTable(platform, GameResult{681, "BEST"}); }));
+        };
+        EXPECT_EXIT(enterBestResult(), testing::ExitedWithCode(61), "");
+        EXPECT_EQ(ReadFile("PUNKTE.SAV").substr(0, ten.size()), ten) << room;
+    }
 }
 
 TEST_F(ScoreTableTest, ADamagedFileKeepsItsEntriesAndItsFrame) {
