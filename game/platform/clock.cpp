@@ -5,9 +5,10 @@
 namespace trumlix {
 
 int SystemClockHundredths(std::chrono::nanoseconds sinceMidnight) {
-    constexpr int STEPS_PER_SECOND = 18;
-    const auto steps = sinceMidnight * STEPS_PER_SECOND / std::chrono::seconds(1);
-    return static_cast<int>(steps * 100 / STEPS_PER_SECOND);
+    // A whole number of steps a second would fall into a pattern with the pauses and skew the die.
+    constexpr int STEPS_IN_TEN_SECONDS = 182;
+    const auto steps = sinceMidnight * STEPS_IN_TEN_SECONDS / std::chrono::seconds(10);
+    return static_cast<int>(steps * 1000 / STEPS_IN_TEN_SECONDS);
 }
 
 float SecondsSinceMidnight(const LocalTime& now) {

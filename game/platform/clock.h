@@ -13,7 +13,7 @@ struct LocalTime {
     int hundredths = 0;  ///< Since midnight.
 };
 
-/// The system clock's hundredths at a time of day. It moves in steps of about 55 ms, and the die,
+/// The system clock's hundredths at a time of day. It moves in steps of 1/18.2 s, and the die,
 /// which is seeded from it, depends on that.
 int SystemClockHundredths(std::chrono::nanoseconds sinceMidnight);
 

@@ -243,7 +243,7 @@ using DieTest = MachineTest;
 TEST_F(DieTest, IsSeededFromTheClockAndDrawsAgainAfterAZero) {
     // Milliseconds after noon, and a new program's faces. The last begins with a draw of 0.
     const std::vector<std::pair<int, std::vector<int>>> cases = {
-        {0, {3, 3, 1, 4}}, {500, {5, 4, 3, 5}}, {3500, {2, 1, 2, 1}}, {1000, {6, 4, 1, 6}}};
+        {0, {3, 3, 1, 4}}, {500, {5, 5, 3, 6}}, {1500, {2, 2, 3, 2}}, {2250, {6, 4, 1, 6}}};
     for (const auto& [milliseconds, faces] : cases) {
         host.elapsed = std::chrono::milliseconds(milliseconds);
         platform.random = {};

@@ -79,8 +79,10 @@ TEST(Clock, TextsArePaddedAndTheSecondsRounded) {
 }
 
 TEST(Clock, MovesInSteps) {
-    EXPECT_EQ(SystemClockHundredths(1055ms), 100);
-    EXPECT_EQ(SystemClockHundredths(1056ms), 105);
+    EXPECT_EQ(SystemClockHundredths(1043ms), 98);
+    EXPECT_EQ(SystemClockHundredths(1044ms), 104);
+    EXPECT_EQ(SystemClockHundredths(5s - 1ns), 494);
+    EXPECT_EQ(SystemClockHundredths(5s), 500);
     EXPECT_EQ(SystemClockHundredths(24h - 1ns), 8'639'994);
 }
 
