@@ -62,7 +62,7 @@ TEST(Journey, AComputerGameEndsInVictoryAndItsResultOutlivesARestart) {
 }
 
 TEST(Journey, AHumanTypesANameTapsAPieceInAResizedWindowAndLeaves) {
-    InstalledGame game({1600, 1200});
+    InstalledGame game({1920, 1440});  // Three times the screen, with no room for a title bar.
     game.Start("TRUMLIX", 20);
     game.Choose(2);
     EXPECT_EQ(game.desktop.WindowSize(), (Point{1280, 960}));

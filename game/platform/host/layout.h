@@ -8,9 +8,13 @@
 
 namespace trumlix {
 
-/// The largest whole multiple of the screen that fits, and at least 1.
-constexpr int WholeMultipleIn(int width, int height) {
-    return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
+/// The largest whole multiple of the screen whose window fits on the desktop, and at least 1.
+/// `usable` is the desktop's size less the panels that it reports; Wayland reports none.
+constexpr int FirstWindowMultiple(Point desktop, Point usable) {
+    constexpr int PANEL_HEIGHT = 48;
+    constexpr int TITLE_BAR_HEIGHT = 40;
+    const int height = std::min(usable.y, desktop.y - PANEL_HEIGHT) - TITLE_BAR_HEIGHT;
+    return std::max(1, std::min(usable.x / SCREEN_WIDTH, height / SCREEN_HEIGHT));
 }
 
 /// The largest 4:3 rectangle in the middle of the window.

@@ -44,6 +44,7 @@ FROM_SDL(SDL_DestroyRenderer);
 FROM_SDL(SDL_DestroyTexture);
 FROM_SDL(SDL_DestroyWindow);
 FROM_SDL(SDL_GetCurrentVideoDriver);
+FROM_SDL(SDL_GetDisplayBounds);
 FROM_SDL(SDL_GetDisplayUsableBounds);
 FROM_SDL(SDL_GetError);
 FROM_SDL(SDL_GetRendererOutputSize);

@@ -19,8 +19,10 @@ Handle* Required(Handle* handle) {
 
 SDL_Window* OpenHiddenWindow() {
     SDL_Rect desktop{};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const int multiple = WholeMultipleIn(desktop.w, desktop.h);
+    SDL_Rect usable{};
+    SDL_GetDisplayBounds(0, &desktop);
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int multiple = FirstWindowMultiple({desktop.w, desktop.h}, {usable.w, usable.h});
     return Required(
         SDL_CreateWindow("TRUMLIX BOSANE", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          SCREEN_WIDTH * multiple, SCREEN_HEIGHT * multiple,

@@ -154,9 +154,22 @@ TEST(KeyEvents, AHeldKeyRepeatsOnlyWhileNoKeyIsWaiting) {
     EXPECT_EQ(takeAll(), "z");
 }
 
+TEST(Layout, TheFirstWindowLeavesRoomForAPanelAndATitleBar) {
+    struct Case {
+        Point desktop;
+        int reportedPanels;
+        int multiple;
+    };
+    const std::vector<Case> cases = {
+        {{2560, 1440}, 0, 2}, {{1920, 1080}, 0, 2}, {{1920, 1080}, 64, 2}, {{1920, 1080}, 100, 1},
+        {{3840, 2160}, 0, 4}, {{1440, 2560}, 0, 2}, {{600, 400}, 0, 1}};
+    for (const Case& c : cases) {
+        const Point usable{c.desktop.x, c.desktop.y - c.reportedPanels};
+        EXPECT_EQ(FirstWindowMultiple(c.desktop, usable), c.multiple) << usable.y;
+    }
+}
+
 TEST(Layout, TheScreenIsCentredAtFourToThreeAndClicksMapBackOntoIt) {
-    EXPECT_EQ(WholeMultipleIn(1920, 1080), 2);
-    EXPECT_EQ(WholeMultipleIn(600, 400), 1);
     EXPECT_EQ(PictureArea(800, 1000), (Rect{0, 200, 799, 799}));
     const Rect area = PictureArea(1920, 960);
     EXPECT_EQ(area, (Rect{320, 0, 1599, 959}));
