@@ -8,6 +8,7 @@
 #include "tests/support/board_reader.h"
 #include "tests/support/display_reader.h"
 #include "tests/support/installed_game.h"
+#include "tests/support/records.h"
 
 namespace trumlix {
 namespace {
@@ -162,10 +163,13 @@ TEST(Journey, EachGameProgramStartedByHandPlaysItsOwnSeatInItsOwnWindow) {
         std::filesystem::remove("INFOS.DAT");
         game.Start(GameProgramName(seat) + ".EXE", 2);
         EXPECT_EQ(game.program->AwaitExit(), 0);
-        const std::string record = ReadFile("INFOS.DAT");
-        ASSERT_EQ(record.size(), 128U);
-        EXPECT_EQ(record.find_first_not_of(" 0") / 16 + 1, static_cast<std::size_t>(seat))
-            << record;
+        ASSERT_EQ(ReadFile("INFOS.DAT").size(), 128U);
+        // All pieces began at 0. Other seats' may have been sent home, but none has gone forward.
+        RecordFiles files;
+        const GameRecord record = ReadGameRecord(files);
+        for (const Seat owner : ALL_SEATS) {
+            EXPECT_EQ(std::ranges::max(record.piecePos[owner]) > 0, owner == seat) << record;
+        }
     }
 }
 

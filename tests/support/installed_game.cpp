@@ -1,7 +1,5 @@
 #include "tests/support/installed_game.h"
 
-#include <stdexcept>
-
 #include "tests/support/board_reader.h"
 #include "tests/support/display_reader.h"
 
@@ -42,12 +40,7 @@ void InstalledGame::MovePointer(Point screenPixel) const {
 }
 
 void InstalledGame::AwaitText(Cell start, const std::string& text) {
-    Await(text, [&] {
-        if (program->ExitCode()) {
-            throw std::runtime_error("ended before '" + text + "': " + program->Output());
-        }
-        return ShowsText(desktop.Look(), start, text);
-    });
+    program->AwaitWhileRunning(text, [&] { return ShowsText(desktop.Look(), start, text); });
 }
 
 void InstalledGame::AwaitMainMenu() {

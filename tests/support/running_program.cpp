@@ -83,6 +83,16 @@ int RunningProgram::AwaitExit() {
     return *exitCode_;
 }
 
+void RunningProgram::AwaitWhileRunning(const std::string& what,
+                                       const std::function<bool()>& condition) {
+    Await(what, [&] {
+        if (ExitCode()) {
+            throw std::runtime_error("ended during the wait for " + what + ": " + Output());
+        }
+        return condition();
+    });
+}
+
 std::vector<pid_t> RunningProgram::Group() const {
     std::vector<pid_t> members;
     for (const auto& entry : fs::directory_iterator("/proc")) {

@@ -28,6 +28,9 @@ public:
     std::optional<int> ExitCode();
     int AwaitExit();
 
+    /// Like `Await`, but throws at once, with the program's output, when the program has ended.
+    void AwaitWhileRunning(const std::string& what, const std::function<bool()>& condition);
+
     /// The living processes of its group, itself included.
     std::vector<pid_t> Group() const;
 

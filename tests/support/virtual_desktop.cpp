@@ -44,8 +44,8 @@ Point MiddleOf(Point screenPixel, Rect area) {
 }
 
 /// Waits for the server, and points the environment at it and away from the user's own devices.
-::Display* ConnectTo(const RunningProgram& server) {
-    Await("the X server", [&] { return ReadFile("display").ends_with('\n'); });
+::Display* ConnectTo(RunningProgram& server) {
+    server.AwaitWhileRunning("the X server", [&] { return ReadFile("display").ends_with('\n'); });
     setenv("DISPLAY", (":" + std::to_string(std::stoi(ReadFile("display")))).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "alsa", 1);
     setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
@@ -65,7 +65,7 @@ Point MiddleOf(Point screenPixel, Rect area) {
 }  // namespace
 
 struct VirtualDesktop::Connection {
-    explicit Connection(const RunningProgram& server) : display(ConnectTo(server)) {}
+    explicit Connection(RunningProgram& server) : display(ConnectTo(server)) {}
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() { XCloseDisplay(display); }
@@ -91,7 +91,8 @@ VirtualDesktop::VirtualDesktop(int width, int height)
           {"sh", "-c", "XDG_CONFIG_HOME= HOME=$PWD exec openbox --startup 'touch managed'"},
           "manager.log") {
     RunCommand({"setxkbmap", "de"});
-    Await("the window manager", [] { return std::filesystem::exists("managed"); });
+    windowManager_.AwaitWhileRunning("the window manager",
+                                     [] { return std::filesystem::exists("managed"); });
 }
 
 VirtualDesktop::~VirtualDesktop() = default;

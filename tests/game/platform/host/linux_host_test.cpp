@@ -22,16 +22,15 @@ public:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("COMSPEC");
+        // A background job inherits these as ignored, and could not tell whether the host does so.
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGQUIT, SIG_DFL);
     }
 
     LinuxHostTest() { std::filesystem::create_symlink(ECHO_CHILD, "ECHO"); }
 
-    static void SendText(const char* utf8) {
-        SDL_Event event{};
-        event.text.type = SDL_TEXTINPUT;
-        SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
-        SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0);
-    }
+    /// Goes round SDL's queue: where SDL2 runs on SDL3, a made-up text event crashes it.
+    void SendText(const char* utf8) const { KeyTracker(host.GetMachine().keys).Type(utf8); }
 
     ScratchFolder folder;
     LinuxHost host;
