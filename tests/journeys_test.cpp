@@ -69,7 +69,7 @@ TEST(Journey, AHumanTypesANameTapsAPieceInAResizedWindowAndLeaves) {
     EXPECT_EQ(game.desktop.WindowSize(), (Point{1280, 960}));
     game.AwaitText({20, 27}, "MENSCH 1:");
     InstalledGame::Press({"Return", "Escape", "KP_Enter", "shift+odiaeresis", "EuroSign", "z",
-                          "adiaeresis", "ssharp", "Return", "Escape"});
+                          "adiaeresis", "x", "BackSpace", "ssharp", "Return", "Escape"});
     game.AwaitMainMenu();
     const std::string window = std::to_string(game.desktop.GameWindow());
     RunCommand({"xdotool", "windowmove", window, "0", "0", "windowsize", window, "1500", "1010"});

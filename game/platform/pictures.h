@@ -20,6 +20,8 @@ public:
     /// Nothing when the bytes overflow a slot or are too few for the size that they state.
     static std::optional<PlanarImage> FromBytes(std::string_view bytes);
 
+    bool operator==(const PlanarImage&) const = default;
+
     int Width() const;
     int Height() const;
     int ColourAt(Point pixel) const;

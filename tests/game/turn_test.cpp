@@ -139,7 +139,10 @@ TEST_P(TurnTest, TheComputerMovesItsFurthestPiece) {
 
 TEST_P(TurnTest, EachRollIsShownWithTheHomeBlocksForAPauseBeforeItsMove) {
     std::vector<std::array<int, 3>> seen;
+    std::uint32_t frame = machine.frame;
     host.onPause = [&] {
+        EXPECT_LT(frame, machine.frame) << "the window was given no new frame";
+        frame = machine.frame;
         seen.push_back({ShownDie(display, seat), ShownHomeCount(display, seat),
                         ShowsPiece(display, seat, 1) ? 1 : 0});
     };
@@ -188,6 +191,14 @@ TEST_P(TurnTest, OnlyALeftClickInsideTheHitBoxMovesAPiece) {
     EXPECT_EQ(Play(AsHuman(RecordFor(seat, {H, 12, 40, H})), {4}),
               AsHuman(RecordFor(seat, {H, 12, 44, H})));
     EXPECT_TRUE(ShowsPiece(display, seat, 44));
+}
+
+TEST_P(TurnTest, APieceCanBeClickedOnEverySquareThatLeavesAChoice) {
+    for (int square = 2; square <= 43; ++square) {
+        host.Tap(On(square));
+        EXPECT_EQ(Play(AsHuman(RecordFor(seat, {square, H, H, H})), {1}),
+                  AsHuman(RecordFor(seat, {square + 1, H, H, H})));
+    }
 }
 
 TEST_P(TurnTest, AClickOnAPieceThatCannotMoveOnlyBlinksThePointer) {

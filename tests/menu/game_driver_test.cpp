@@ -98,6 +98,7 @@ TEST_F(GameDriverTest, TheSeatBeforeTheReporterWinsAndBlausPiecesNeverCount) {
                 trophies += ShowsPicture(display, Point{cell % 20, cell / 20} * 32, 30) ? 1 : 0;
             }
             EXPECT_EQ(trophies, 67);
+            EXPECT_TRUE(IsFilled(display, {0, 288, 63, 479}, BLACK)) << "ROT's home still shows";
             EXPECT_TRUE(ShowsText(display, {46, 14}, "637      ║ ANNA"));
         });
         host.Type("x");

@@ -52,7 +52,9 @@ public:
 };
 
 TEST_F(ScreensTest, TheMainMenuWrapsIgnoresOtherKeysAndEndsTheProgram) {
-    machine.keys.Put(DOWN_KEY);  // Typed during the intro.
+    for (const Key typedDuringTheIntro : {UP_KEY, DOWN_KEY, DOWN_KEY}) {
+        machine.keys.Put(typedDuringTheIntro);
+    }
     host.Press({ESCAPE_KEY, {'P'}, {0, 'M'}});
     ThenExpectMainMenu();
     for (const int top : {181, 213, 245, 277, 307, 149}) {
@@ -83,11 +85,14 @@ TEST_F(ScreensTest, TheSeatSetupLastsAndLabelsTheNames) {
     ThenExpectCursor(165);
     host.Press({ENTER_KEY, UP_KEY, ENTER_KEY});
     ThenExpectCursor(261);
-    host.Press({UP_KEY, ENTER_KEY, ENTER_KEY, UP_KEY, ENTER_KEY, ESCAPE_KEY});
+    host.Press({UP_KEY, ENTER_KEY, ENTER_KEY, UP_KEY, ENTER_KEY});
+    const std::vector seats = {"SPIELER 1 (BLAU)  - COMPUTER", "SPIELER 2 (GRUEN) - MENSCH",
+                               "SPIELER 3 (LILA)  - COMPUTER", "SPIELER 4 (ROT)   - MENSCH"};
+    ThenExpectLines(22, seats);
+    host.Press({ESCAPE_KEY});
     ThenExpectMainMenu();
     Open(1);
-    ThenExpectLines(22, {"SPIELER 1 (BLAU)  - COMPUTER", "SPIELER 2 (GRUEN) - MENSCH",
-                         "SPIELER 3 (LILA)  - COMPUTER", "SPIELER 4 (ROT)   - MENSCH"});
+    ThenExpectLines(22, seats);
     host.Press({ESCAPE_KEY});
     Open(2);
     ThenExpectLines(20, {"COMPUTER 1: SPIELER 1", "MENSCH 2:   SPIELER 2", "COMPUTER 3: SPIELER 3",

@@ -56,7 +56,7 @@ TEST_F(StartUpTest, TestsTheStorageAndLoadsUnderAFullBar) {
     EXPECT_FALSE(fs::exists("PLATTE.DAT"));
     EXPECT_EQ(host.elapsed / std::chrono::milliseconds(1), 3089);
     for (int picture = 1; picture <= LAST_PICTURE; ++picture) {
-        EXPECT_EQ(platform.pictures[picture].Width() > 0, picture != 29) << picture;
+        EXPECT_TRUE(platform.pictures[picture] == DeliveredPictures()[picture]) << picture;
     }
 }
 

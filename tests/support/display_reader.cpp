@@ -1,6 +1,7 @@
 #include "tests/support/display_reader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/platform/code_page.h"
 #include "game/platform/font.h"
@@ -29,13 +30,33 @@ char CharacterAt(const Display& display, Cell cell) {
     return '?';
 }
 
+/// The files in the order of their numbers, written down without the game's own table.
+std::vector<std::string> PictureFiles() {
+    std::vector<std::string> files;
+    for (const std::string name :
+         {"GRUEN",  "GRUEN2", "ROT",    "ROT2",   "BLAU",   "BLAU2",  "LILA",
+          "LILA2",  "LEER",   "LEER2",  "LEER3",  "LEER4",  "LEER5",  "1",
+          "2",      "3",      "4",      "5",      "6",      "PFEIL4", "PFEIL3",
+          "PFEIL2", "PFEIL1", "LEER10", "LEER11", "LEER12", "LEER13", "LEER14"}) {
+        files.push_back(name + ".IKO");
+    }
+    files.insert(files.end(), {"", "POKAL.IKO", "BALL.BLD", "ZEMARIS.BLD"});
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        files.push_back(letter + std::string(".BLD"));
+    }
+    files.insert(files.end(), {"PUNKT.BLD", "DPUNKT.BLD", "KOMMA.BLD"});
+    return files;
+}
+
 }  // namespace
 
 const PictureTable& DeliveredPictures() {
     static const PictureTable table = [] {
         PictureTable pictures;
-        for (int picture = 1; picture <= LAST_PICTURE; ++picture) {
-            if (const std::string name = PictureFileName(picture); !name.empty()) {
+        int picture = 0;
+        for (const std::string& name : PictureFiles()) {
+            ++picture;
+            if (!name.empty()) {
                 pictures.LoadPictureFile(PICTURE_DIR "/" + name, picture);
             }
         }

@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 
 #include "game/platform/host/key_events.h"
 #include "game/platform/host/layout.h"
+#include "game/platform/pointer_tracker.h"
 #include "tests/support/display_reader.h"
 #include "tests/support/folder.h"
 
@@ -20,7 +25,7 @@ class LinuxHostTest : public testing::Test {
 public:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "disk", 1);  // Records into the current directory.
         unsetenv("COMSPEC");
         // A background job inherits these as ignored, and could not tell whether the host does so.
         std::signal(SIGINT, SIG_DFL);
@@ -31,6 +36,18 @@ public:
 
     /// Goes round SDL's queue: where SDL2 runs on SDL3, a made-up text event crashes it.
     void SendText(const char* utf8) const { KeyTracker(host.GetMachine().keys).Type(utf8); }
+
+    MouseReading ReadAfterButton(SDL_EventType type, Uint8 button, Point inWindow) {
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.button = button;
+        event.button.x = inWindow.x;
+        event.button.y = inWindow.y;
+        SDL_PushEvent(&event);
+        platform.waiter.Poll();
+        platform.waiter.WaitUntil(host.Now() + PointerTracker::HOLD_TIME);
+        return platform.mouse.MouseRead();
+    }
 
     ScratchFolder folder;
     LinuxHost host;
@@ -98,6 +115,55 @@ TEST_F(LinuxHostTest, ThePointerShowsExactlyWhenTheCounterSaysSo) {
     platform.mouse.MouseHide();
     platform.mouse.MouseRead();
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
+TEST_F(LinuxHostTest, EachButtonCountsAsItselfUntilItIsReleased) {
+    for (const auto& [button, bit] : {std::pair<Uint8, int>{SDL_BUTTON_LEFT, LEFT_BUTTON},
+                                      {SDL_BUTTON_RIGHT, RIGHT_BUTTON},
+                                      {SDL_BUTTON_MIDDLE, MIDDLE_BUTTON}}) {
+        EXPECT_EQ(ReadAfterButton(SDL_MOUSEBUTTONDOWN, button, {}).buttons, bit);
+        EXPECT_EQ(ReadAfterButton(SDL_MOUSEBUTTONUP, button, {}).buttons, 0);
+    }
+}
+
+TEST_F(LinuxHostTest, AClickInAWideWindowIsCountedFromThePicturesEdge) {
+    SDL_Event shown{};
+    ASSERT_EQ(SDL_PeepEvents(&shown, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT), 1);
+    SDL_SetWindowSize(SDL_GetWindowFromID(shown.window.windowID), 1000, 480);
+    EXPECT_EQ(ReadAfterButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {180 + 40, 200}).position,
+              (Point{40, 200}));
+}
+
+TEST_F(LinuxHostTest, AToneSoundsOnceAndThenEnds) {
+    constexpr const char* RECORDING = "sdlaudio.raw";
+    constexpr std::size_t HALF_A_SECOND_IN_STEREO = 48'000 * sizeof(float);
+    platform.sound.PlayTone(1000, 2);
+    const auto end = std::filesystem::file_size(RECORDING) + HALF_A_SECOND_IN_STEREO;
+    while (std::filesystem::file_size(RECORDING) < end) {
+        platform.waiter.WaitForInput();
+    }
+
+    const std::string bytes = ReadFile(RECORDING);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    int cycles = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        cycles += samples[i - 1] < 0.02f && samples[i] >= 0.02f ? 1 : 0;
+    }
+    EXPECT_NEAR(cycles, 113, 2);  // 1000 Hz for 113 ms.
+}
+
+TEST_F(LinuxHostTest, TheDateIsTodays) {
+    const auto today = [] {
+        const std::time_t now =
+            std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::ostringstream text;
+        text << std::put_time(std::localtime(&now), "%m-%d-%Y");
+        return text.str();
+    };
+    const std::string before = today();
+    const std::string date = DateText(host.LocalNow());
+    EXPECT_TRUE(date == before || date == today()) << date;  // Midnight may lie between.
 }
 
 TEST(KeyEvents, OnlyKeysThatTypeNoTextAreTranslated) {
