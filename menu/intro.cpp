@@ -48,6 +48,7 @@ void PresentLogo(Platform& platform) {
 void PresentTitle(Platform& platform) {
     platform.screen.ClearScreen();
     DrawBigText(platform, "TRUMLIX BOSANE", {165, 210});
+    // The two dots are meant to stand over the first letter.
     DrawBigText(platform, ".", {158, 180});
     DrawBigText(platform, ".", {171, 180});
     platform.sound.PlayMusic("L6n0n0n0n0n0n0");

@@ -59,8 +59,8 @@ private:
     std::map<int, OpenFile> open_;
 };
 
-/// The way in which the programs use every record file: as file number 1 with records of the
-/// default length, opened, used and closed within one step. Fields are counted from 0.
+/// A record file that is opened, used and closed within one step, as file number 1 with records of
+/// the default length. Fields are counted from 0.
 class ScopedRecordFile {
 public:
     ScopedRecordFile(RecordFiles& files, const std::string& name,
