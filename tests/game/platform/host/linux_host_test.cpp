@@ -222,15 +222,17 @@ TEST(KeyEvents, AHeldKeyRepeatsOnlyWhileNoKeyIsWaiting) {
 TEST(Layout, TheFirstWindowLeavesRoomForAPanelAndATitleBar) {
     struct Case {
         Point desktop;
-        int reportedPanels;
+        Point usable;
         int multiple;
     };
     const std::vector<Case> cases = {
-        {{2560, 1440}, 0, 2}, {{1920, 1080}, 0, 2}, {{1920, 1080}, 64, 2}, {{1920, 1080}, 100, 1},
-        {{3840, 2160}, 0, 4}, {{1440, 2560}, 0, 2}, {{600, 400}, 0, 1}};
+        {{2560, 1440}, {2560, 1440}, 2}, {{1920, 1080}, {1920, 1080}, 2},
+        {{1920, 1080}, {1920, 1016}, 2}, {{1920, 1080}, {1920, 980}, 1},
+        {{3840, 2160}, {3840, 2160}, 4}, {{1440, 2560}, {1440, 2560}, 2},
+        {{1440, 2560}, {1240, 2560}, 1}, {{600, 400}, {600, 400}, 1}};
     for (const Case& c : cases) {
-        const Point usable{c.desktop.x, c.desktop.y - c.reportedPanels};
-        EXPECT_EQ(FirstWindowMultiple(c.desktop, usable), c.multiple) << usable.y;
+        EXPECT_EQ(FirstWindowMultiple(c.desktop, c.usable), c.multiple)
+            << c.usable.x << " x " << c.usable.y;
     }
 }
 
